@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+/// Every bound that the library puts on hostile input. Real sources stay far below all of them.
+namespace Tovarine::Limits {
+
+/// Files are read whole, and a sparse file can claim any size at no cost to its maker.
+inline constexpr std::size_t fileBytes = std::size_t{64} << 20;
+
+/// No file system takes a longer name, and a name is copied each time its file is opened.
+inline constexpr std::size_t plainNameBytes = 4096;
+
+/// Property lists are read, compared and destroyed by recursion.
+inline constexpr int propertyListDepth = 256;
+
+/// Composing a run of combining marks takes quadratic time. Unicode's stream-safe text format
+/// allows runs of 30; a text with a run longer than this is compared as it is spelled.
+inline constexpr int combiningRun = 64;
+
+/// The budget of one QuartzPen. Each level of components takes stack, and glyphs that each use the
+/// next twice double the work at every level. Published sources reach 5, 18 and 2,266.
+inline constexpr std::size_t componentDepth = 64;
+inline constexpr std::size_t components = 16'384;
+inline constexpr std::size_t componentPoints = 200'000;
+
+} // namespace Tovarine::Limits

@@ -1,0 +1,75 @@
+#include <Tovarine/Support/Numbers.h>
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+namespace Tovarine {
+namespace {
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+std::optional<double> parseAnyReal(const char* text) {
+    const char* const end = text + std::strlen(text);
+    double value = 0;
+    const auto [stop, failure] = std::from_chars(text, end, value);
+    if (failure == std::errc() && stop == end) {
+        return value;
+    }
+
+    // from_chars knows no "+", no "0x" and no overflow; strtod does, but skips leading blanks.
+    if (!isDigit(*text) && *text != '+' && *text != '-' && *text != '.') {
+        return std::nullopt;
+    }
+    static const auto cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    char* rest = nullptr;
+    value = ::strtod_l(text, &rest, cLocale);
+    return rest == end ? std::optional(value) : std::nullopt;
+}
+
+template <typename... Format>
+std::string format(double value, Format... format) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.begin(), text.end(), value, format...).ptr};
+}
+
+} // namespace
+
+std::optional<double> parseReal(const char* text) {
+    // Most coordinates are short whole numbers, which a double holds exactly.
+    constexpr int exactDigits = 15;
+    const bool negative = *text == '-';
+    const char* const digits = negative ? text + 1 : text;
+    std::int64_t whole = 0;
+    int count = 0;
+    for (; count < exactDigits && isDigit(digits[count]); ++count) {
+        whole = whole * 10 + (digits[count] - '0');
+    }
+    if (count == 0 || digits[count] != '\0') {
+        return parseAnyReal(text);
+    }
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text, int base) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    std::int64_t value = 0;
+    const auto [stop, failure] = std::from_chars(text.begin(), text.end(), value, base);
+    return failure == std::errc() && stop == text.end() ? std::optional(value) : std::nullopt;
+}
+
+std::string formatExact(double value) {
+    return format(value);
+}
+
+std::string formatSixDigits(double value) {
+    return format(value, std::chars_format::general, 6);
+}
+
+} // namespace Tovarine
