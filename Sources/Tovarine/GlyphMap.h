@@ -1,0 +1,38 @@
+#pragma once
+
+#include <Tovarine/Support/Name.h>
+
+#include <map>
+#include <string>
+
+namespace Tovarine {
+
+/// The content of contents.plist: the name of each glyph's file, in the order of the glyph names.
+class GlyphMap {
+public:
+    using Entries = std::map<Name, std::string>;
+
+    GlyphMap() = default;
+    GlyphMap(Entries entries) : entries_(std::move(entries)) {}
+
+    const Entries& entries() const { return entries_; }
+    Entries::const_iterator begin() const { return entries_.begin(); }
+    Entries::const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    bool contains(const Name& glyphName) const { return entries_.contains(glyphName); }
+
+    /// The glyph's file name, or null if the glyph is not listed. Valid until its entry changes.
+    const std::string* find(const Name& glyphName) const;
+
+    /// Adds or replaces the glyph's entry.
+    void set(const Name& glyphName, std::string fileName);
+
+    /// Removes the glyph's entry, if it has one.
+    void erase(const Name& glyphName);
+
+private:
+    Entries entries_;
+};
+
+} // namespace Tovarine

@@ -1,0 +1,80 @@
+#include <Tovarine/Constants.h>
+#include <Tovarine/FontInfoV1.h>
+#include <Tovarine/Support/Unicode.h>
+#include <Tovarine/UFOReader.h>
+
+#include <algorithm>
+
+namespace Tovarine {
+
+UFOReader::UFOReader(std::filesystem::path url)
+    : url_(std::move(url)), metaInfo_(readMetaInfo(url_)),
+      layerContents_(metaInfo_.formatVersion == UFOFormatVersion::version3
+                         ? readLayerContents(url_)
+                         : impliedLayerContents(url_)) {}
+
+MetaInfo UFOReader::readMetaInfo(const std::filesystem::path& url) {
+    return decodeFile<MetaInfo>(url / Filename::metaInfoFilename);
+}
+
+LayerContents UFOReader::readLayerContents(const std::filesystem::path& url) {
+    return decodeFile<LayerContents>(url / Filename::layerContentsFilename);
+}
+
+Groups UFOReader::readGroups() const {
+    return decodeFile<Groups>(url_ / Filename::groupsFilename);
+}
+
+FontInfo UFOReader::readInfo() const {
+    const std::filesystem::path file = url_ / Filename::fontInfoFilename;
+    if (metaInfo_.formatVersion == UFOFormatVersion::version1) {
+        return FontInfo(decodeFile<FontInfoV1>(file));
+    }
+    return decodeFile<FontInfo>(file);
+}
+
+Kerning UFOReader::readKerning() const {
+    return decodeFile<Kerning>(url_ / Filename::kerningFilename);
+}
+
+Dictionary UFOReader::readLib() const {
+    try {
+        PropertyList lib = readPropertyList(readFile(url_ / Filename::libFilename));
+        auto* const dictionary = lib.as<Dictionary>();
+        return dictionary ? std::move(*dictionary) : Dictionary();
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+std::string UFOReader::readFeatures() const {
+    std::string features(textOf(readFile(url_ / Filename::featuresFilename)));
+    if (!isValidUtf8(features)) {
+        throw UFOError(UFOError::cannotConvertValue);
+    }
+    return features;
+}
+
+Name UFOReader::getDefaultLayerName() const {
+    const auto layer = std::ranges::find(layerContents_, Name(DirectoryName::defaultGlyphsDirName),
+                                         &LayerEntry::directory);
+    if (layer == layerContents_.end()) {
+        throw UFOError(UFOError::defaultLayerNotDefined);
+    }
+    return layer->name;
+}
+
+GlyphSet UFOReader::glyphSet(const std::optional<Name>& layerName) const {
+    std::string_view directory = DirectoryName::defaultGlyphsDirName;
+    for (const LayerEntry& layer : layerContents_) {
+        if (layer.name == layerName) {
+            directory = layer.directory.spelling();
+        }
+    }
+    if (!isPlainName(directory) || !directoryExists(url_ / directory)) {
+        throw UFOError(UFOError::notDirectoryPath);
+    }
+    return {url_ / directory / "", metaInfo_.formatVersion};
+}
+
+} // namespace Tovarine
