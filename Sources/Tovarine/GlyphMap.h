@@ -3,7 +3,9 @@
 #include <Tovarine/Support/Name.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace Tovarine {
 
@@ -31,8 +33,21 @@ public:
     /// Removes the glyph's entry, if it has one.
     void erase(const Name& glyphName);
 
+    /// Lists the glyph, unless it is listed, under the name that Filenames gives it. If an entry
+    /// uses that name, in any letter case, a counter before the suffix sets it apart: "a_b_1.glif".
+    /// Only the first call looks at every entry.
+    void addIfMissing(const Name& glyphName);
+
 private:
+    void unindex(const Name& glyphName);
+
     Entries entries_;
+
+    /// Made when a file is first named, so that reading never pays for it, and then kept in step.
+    std::optional<std::unordered_multiset<Name>> fileNameKeys_;
+
+    /// One counter serves all clashes, so that no number is tried twice.
+    std::size_t clashCount_ = 0;
 };
 
 } // namespace Tovarine

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace Tovarine {
 
@@ -90,6 +91,37 @@ public:
     virtual void buildOutlineContour(XmlNode contour, PointPen& pointPen) const;
     virtual void buildOutlinePoints(XmlNode contour, PointPen& pointPen) const;
     virtual void buildOutlineComponent(XmlNode component, PointPen& pointPen) const;
+
+    // ---- Writing glyphs
+
+    /// Replaces the glyph's file, atomically, with its advance (if `glyph` is given) and the
+    /// outline that `drawPointsFunc`, called once, draws into a GLIFPointPen. A contour left open
+    /// is not written. A new glyph is added to contents(), with a file name that no other entry
+    /// has; call writeContents() when done.
+    ///
+    /// WARNING: nothing else is written, and numbers keep six significant digits. Reading a glyph
+    /// and writing it back drops its code points, anchors, guidelines, note, image and lib.
+    ///
+    /// Throws, leaving the file and contents() as they were: UFOError (advanceValueMissing) if both
+    /// the width and the height of `glyph` are absent or zero; whatever `drawPointsFunc` throws;
+    /// EncodingError for text that XML cannot hold; UFOError (glyphNameNotFound) if the glyph's
+    /// listed file name is not plain. After a FileError, a new entry stays in contents().
+    virtual void writeGlyph(const Name& glyphName, const std::optional<Glyph>& glyph,
+                            const std::function<void(PointPen&)>& drawPointsFunc);
+
+    // ---- Quick scans
+    //
+    // Cheaper than reading the glyphs, and more forgiving: an element counts at any depth, and a
+    // malformed file gives what came before its first error. Each scans the named glyphs, or all,
+    // gives every one of them an entry, and fails only as glif() does.
+
+    /// Each glyph's code points in file order, without repeats. They need not be scalar values.
+    virtual std::map<Name, std::vector<std::int64_t>>
+    unicodes(const std::optional<std::vector<Name>>& glyphNames = std::nullopt) const;
+
+    /// The base of each of each glyph's components, in file order.
+    virtual std::map<Name, std::vector<Name>>
+    componentReferences(const std::optional<std::vector<Name>>& glyphNames = std::nullopt) const;
 
 private:
     /// The path of the glyph's file, which lies directly in the directory.

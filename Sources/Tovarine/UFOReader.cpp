@@ -77,4 +77,14 @@ GlyphSet UFOReader::glyphSet(const std::optional<Name>& layerName) const {
     return {url_ / directory / "", metaInfo_.formatVersion};
 }
 
+std::map<std::int64_t, std::vector<Name>> UFOReader::characterMapping() const {
+    std::map<std::int64_t, std::vector<Name>> mapping;
+    for (const auto& [glyphName, codePoints] : glyphSet().unicodes()) {
+        for (const std::int64_t codePoint : codePoints) {
+            mapping[codePoint].push_back(glyphName);
+        }
+    }
+    return mapping;
+}
+
 } // namespace Tovarine

@@ -64,6 +64,10 @@ public:
     /// Throws UFOError (notDirectoryPath) unless that is a directory with a plain name.
     virtual GlyphSet glyphSet(const std::optional<Name>& layerName = std::nullopt) const;
 
+    /// The glyphs in "glyphs" that carry each code point.
+    /// Fails as glyphSet() and GlyphSet::unicodes() do.
+    virtual std::map<std::int64_t, std::vector<Name>> characterMapping() const;
+
 private:
     std::filesystem::path url_;
     MetaInfo metaInfo_;

@@ -14,6 +14,12 @@ inline constexpr std::size_t plainNameBytes = 4096;
 /// Property lists are read, compared and destroyed by recursion.
 inline constexpr int propertyListDepth = 256;
 
+/// Only the event-driven parser honours what a document declares. It expands entities by recursion,
+/// and looks at every declared attribute for every tag. Once a document has grown to 8 MiB, it may
+/// be at most this many times its own size.
+inline constexpr int xmlDeclarations = 64;
+inline constexpr float xmlAmplification = 2;
+
 /// Composing a run of combining marks takes quadratic time. Unicode's stream-safe text format
 /// allows runs of 30; a text with a run longer than this is compared as it is spelled.
 inline constexpr int combiningRun = 64;
