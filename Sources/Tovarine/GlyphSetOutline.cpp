@@ -26,13 +26,14 @@ void addPoint(XmlNode point, PointPen& pointPen) {
     SegmentType type = SegmentType::offCurve;
     bool smooth = false;
     OptionalText name;
-    for (auto attribute = point.first_attribute(); attribute;
+    // Each call into pugixml shows in the profile; past the last attribute the name is empty.
+    const char* key = nullptr;
+    for (auto attribute = point.first_attribute(); *(key = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
-        const char* const key = attribute.name();
         if (equals(key, "x")) {
-            position.x = parseReal(attribute.value()).value_or(0);
+            position.x = parseRealOr(attribute.value(), 0);
         } else if (equals(key, "y")) {
-            position.y = parseReal(attribute.value()).value_or(0);
+            position.y = parseRealOr(attribute.value(), 0);
         } else if (equals(key, "type")) {
             type = segmentTypeNamed(attribute.value());
         } else if (equals(key, "smooth")) {
@@ -76,8 +77,10 @@ void GlyphSet::buildOutlinePoints(XmlNode contour, PointPen& pointPen) const {
 void GlyphSet::buildOutlineComponent(XmlNode component, PointPen& pointPen) const {
     AffineTransform transformation;
     for (const auto& [name, coefficient] : transformAttributes) {
-        double& value = transformation.*coefficient;
-        value = parseReal(component.attribute(name).value()).value_or(value);
+        if (const pugi::xml_attribute attribute = component.attribute(name)) {
+            transformation.*coefficient =
+                parseRealOr(attribute.value(), transformation.*coefficient);
+        }
     }
     pointPen.addComponent(component.attribute("base").value(), transformation, std::nullopt);
 }

@@ -11,8 +11,7 @@ using namespace std::chrono;
 
 std::optional<Date> parseDate(std::string_view text) {
     static constexpr std::string_view earliest = "0000-01-01T00:00:00";
-    const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
-    const auto sameShape = [&](char a, char b) { return isDigit(b) ? isDigit(a) : a == b; };
+    const auto sameShape = [](char a, char b) { return isDigit(b) ? isDigit(a) : a == b; };
 
     if (!text.ends_with('Z')) {
         return std::nullopt;

@@ -9,11 +9,15 @@
 namespace Tovarine {
 namespace {
 
-bool isDigit(char character) {
-    return character >= '0' && character <= '9';
+template <typename... Format>
+std::string format(double value, Format... format) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.begin(), text.end(), value, format...).ptr};
 }
 
-std::optional<double> parseAnyReal(const char* text) {
+} // namespace
+
+std::optional<double> parseReal(const char* text) {
     const char* const end = text + std::strlen(text);
     double value = 0;
     const auto [stop, failure] = std::from_chars(text, end, value);
@@ -29,30 +33,6 @@ std::optional<double> parseAnyReal(const char* text) {
     char* rest = nullptr;
     value = ::strtod_l(text, &rest, cLocale);
     return rest == end ? std::optional(value) : std::nullopt;
-}
-
-template <typename... Format>
-std::string format(double value, Format... format) {
-    std::array<char, 32> text{};
-    return {text.data(), std::to_chars(text.begin(), text.end(), value, format...).ptr};
-}
-
-} // namespace
-
-std::optional<double> parseReal(const char* text) {
-    // Most coordinates are short whole numbers, which a double holds exactly.
-    constexpr int exactDigits = 15;
-    const bool negative = *text == '-';
-    const char* const digits = negative ? text + 1 : text;
-    std::int64_t whole = 0;
-    int count = 0;
-    for (; count < exactDigits && isDigit(digits[count]); ++count) {
-        whole = whole * 10 + (digits[count] - '0');
-    }
-    if (count == 0 || digits[count] != '\0') {
-        return parseAnyReal(text);
-    }
-    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
 }
 
 std::optional<std::int64_t> parseInteger(std::string_view text, int base) {

@@ -43,12 +43,14 @@ TEST_F(Numbers, RealsReadAsInTheCLocale) {
         {"12345678901234567890", 12345678901234567890.0}};
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(parseReal(text), value) << text;
+        EXPECT_EQ(parseRealOr(text, -1), value) << text;
     }
     EXPECT_TRUE(std::isnan(parseReal("nan").value()));
-    EXPECT_TRUE(std::signbit(parseReal("-0").value()));
+    EXPECT_TRUE(std::signbit(parseRealOr("-0", 1)));
 
     for (const char* text : {"", "-", "abc", "1,5", "+1,5", " 1", "1 ", "1px", "--1", "1e", "0x"}) {
         EXPECT_EQ(parseReal(text), std::nullopt) << text;
+        EXPECT_EQ(parseRealOr(text, -1), -1) << text;
     }
 }
 
