@@ -4,7 +4,7 @@
 namespace Quillary {
 
 QPointF GlyphPreview::lineOrigin(std::size_t line, QSizeF canvasSize) const {
-    const double lineCount = static_cast<double>(glyphLines.size());
+    const auto lineCount = static_cast<double>(glyphLines.size());
     const double firstBaseline = canvasSize.height() / 2 + lineHeight * glyphCellScale -
                                  (lineHeight * lineCount * glyphCellScale) / 2 +
                                  descender * glyphCellScale;

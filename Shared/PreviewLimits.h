@@ -11,7 +11,7 @@ namespace Quillary::PreviewLimits {
 inline constexpr std::size_t glyphs = 262'144;
 
 /// Bytes of GLIF behind one glyph, its components included. Every level of components keeps its
-/// parsed file in memory, at up to 25 times the size.
+/// parsed file in memory, at up to 27 times the size.
 inline constexpr std::size_t glyphBytes = std::size_t{8} << 20;
 
 /// Points kept, and processor time spent reading, for one preview. Past either, the remaining

@@ -44,7 +44,7 @@ public:
                       OptionalText identifier) override {
         calls_ << '{' << baseGlyphName;
         for (const double coefficient : {t.a, t.b, t.c, t.d, t.tx, t.ty}) {
-            calls_ << ' ' << coefficient;
+            calls_ << ' ' << (coefficient == 0 ? 0 : coefficient); // -0 too is the default, 0.
         }
         record(" id=", identifier);
         calls_ << '}';

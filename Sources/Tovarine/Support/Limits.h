@@ -5,8 +5,8 @@
 /// Every bound that the library puts on hostile input. Real sources stay far below all of them.
 namespace Tovarine::Limits {
 
-/// Files are read whole, and a sparse file can claim any size at no cost to its maker.
-inline constexpr std::size_t fileBytes = std::size_t{64} << 20;
+/// Files are read whole, and parsing one can take 27 times its size in memory.
+inline constexpr std::size_t fileBytes = std::size_t{32} << 20;
 
 /// No file system takes a longer name, and a name is copied each time its file is opened.
 inline constexpr std::size_t plainNameBytes = 4096;

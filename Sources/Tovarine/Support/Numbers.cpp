@@ -29,7 +29,7 @@ std::optional<double> parseReal(const char* text) {
     if (!isDigit(*text) && *text != '+' && *text != '-' && *text != '.') {
         return std::nullopt;
     }
-    static const auto cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    static auto* const cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
     char* rest = nullptr;
     value = ::strtod_l(text, &rest, cLocale);
     return rest == end ? std::optional(value) : std::nullopt;
