@@ -53,6 +53,8 @@ Options parseOptions(std::span<const char* const> arguments) {
             options.snapshot = value();
         } else if (argument.starts_with('-')) {
             throw UsageError("unknown option '" + argument + "'");
+        } else if (argument.empty()) {
+            throw UsageError("the source's path is empty");
         } else if (options.source.empty()) {
             options.source = argument;
         } else {

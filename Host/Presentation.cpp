@@ -2,11 +2,12 @@
 #include <Platform/Previewing.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QShortcut>
 
-#include <stdexcept>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
 
 namespace Host {
 
@@ -34,11 +35,14 @@ void writeSnapshot(QWidget& view, QSize size, const std::filesystem::path& file)
     if (!image.save(&png, "png")) {
         throw std::runtime_error("not enough memory for a snapshot of that size");
     }
-    QFile output(file);
-    if (!output.open(QIODevice::WriteOnly) || output.write(png.data()) != png.data().size() ||
-        !output.flush()) {
-        throw std::runtime_error("cannot write " + file.string() + ": " +
-                                 output.errorString().toStdString());
+
+    // Not a QFile, which alters a name that is not UTF-8 and takes ":a.png" for a resource.
+    std::ofstream output(file, std::ios::binary);
+    output.write(png.data().constData(), png.data().size());
+    output.close();
+    if (!output) {
+        const std::error_code cause(errno, std::generic_category());
+        throw std::system_error(cause, "cannot write " + file.string());
     }
 }
 

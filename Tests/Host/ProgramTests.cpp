@@ -48,7 +48,14 @@ TEST_F(Program, DrawsASourceOfAnyNameExactlyAndLeavesItAlone) {
     source.setGlyphs({{"A", Xml::boxGlyph(1000, 0, 0, 1000, 600)}});
     const std::string name = "\u00C9t\u00E9 %s.ufo";
     fs::create_directory_symlink(source.path(), folder / name);
-    const auto modified = fs::last_write_time(source.path());
+    const auto modificationTimes = [&] {
+        std::map<fs::path, fs::file_time_type> times;
+        for (const fs::directory_entry& item : fs::recursive_directory_iterator(source.path())) {
+            times[item.path()] = item.last_write_time();
+        }
+        return times;
+    };
+    const auto before = modificationTimes();
 
     const Outcome outcome =
         run({"--size", "202x400", "--snapshot", "out.png", name + "/"},
@@ -56,7 +63,14 @@ TEST_F(Program, DrawsASourceOfAnyNameExactlyAndLeavesItAlone) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.errors, "Quillary.PreviewProvider: Previewing : " + name + "\n");
     EXPECT_EQ(inkBounds(snapshot()), QRect(1, 130, 200, 120));
-    EXPECT_EQ(fs::last_write_time(source.path()), modified);
+    EXPECT_EQ(modificationTimes(), before);
+}
+
+TEST_F(Program, WritesTheSnapshotUnderExactlyTheNameGiven) {
+    // Through a shell, since QProcess cannot pass bytes that are not UTF-8.
+    const std::string script = R"sh("$0" --snapshot "$(printf ':caf\351.png')" "$1")sh";
+    EXPECT_EQ(runProgram("sh", {"-c", script, QUILLARY, SAMPLE}, folder.path()).status, 0);
+    EXPECT_THAT(folder.list(), testing::ElementsAre(":caf\xE9.png"));
 }
 
 TEST_F(Program, AnswersHelpAndVersion) {
@@ -66,6 +80,7 @@ TEST_F(Program, AnswersHelpAndVersion) {
 
 TEST_F(Program, BadUsageIsOneLineAndStatus2) {
     expectFailure(run({}), 2, "no source");
+    expectFailure(run({"", SAMPLE}), 2, "empty");
     expectFailure(run({SAMPLE, SAMPLE}), 2, "one source");
     expectFailure(run({"-platform", SAMPLE}), 2, "-platform");
     expectFailure(run({SAMPLE, "--snapshot"}), 2, "needs a value");
