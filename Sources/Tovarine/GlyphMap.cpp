@@ -2,6 +2,8 @@
 #include <Tovarine/GlyphMap.h>
 #include <Tovarine/Support/Unicode.h>
 
+#include <algorithm>
+
 namespace Tovarine {
 namespace {
 
@@ -35,8 +37,8 @@ const std::string* GlyphMap::find(const Name& glyphName) const {
 
 void GlyphMap::set(const Name& glyphName, std::string fileName) {
     unindex(glyphName);
-    if (fileNameKeys_) {
-        fileNameKeys_->insert(keyOf(fileName));
+    if (index_) {
+        index_->emplace(keyOf(fileName), fileName);
     }
     entries_.insert_or_assign(glyphName, std::move(fileName));
 }
@@ -50,25 +52,37 @@ void GlyphMap::addIfMissing(const Name& glyphName) {
     if (contains(glyphName)) {
         return;
     }
-    if (!fileNameKeys_) {
-        fileNameKeys_.emplace();
-        for (const auto& [name, fileName] : entries_) {
-            fileNameKeys_->insert(keyOf(fileName));
-        }
-    }
-
     const std::string wanted = Filenames::filename(glyphName.spelling(), glifSuffix);
     std::string fileName = wanted;
-    while (fileNameKeys_->contains(keyOf(fileName))) {
+    while (index().contains(keyOf(fileName))) {
         fileName = numbered(wanted, ++clashCount_);
     }
     set(glyphName, std::move(fileName));
 }
 
+bool GlyphMap::sharesFile(const Name& glyphName) {
+    const std::string* const fileName = find(glyphName);
+    if (!fileName) {
+        return false;
+    }
+    const auto [first, last] = index().equal_range(keyOf(*fileName));
+    return std::ranges::count(first, last, *fileName, &Index::value_type::second) > 1;
+}
+
+const GlyphMap::Index& GlyphMap::index() {
+    if (!index_) {
+        index_.emplace();
+        for (const auto& [glyphName, fileName] : entries_) {
+            index_->emplace(keyOf(fileName), fileName);
+        }
+    }
+    return *index_;
+}
+
 void GlyphMap::unindex(const Name& glyphName) {
-    const std::string* const fileName = fileNameKeys_ ? find(glyphName) : nullptr;
-    if (fileName) {
-        fileNameKeys_->extract(keyOf(*fileName));
+    if (const std::string* const fileName = index_ ? find(glyphName) : nullptr) {
+        const auto [first, last] = index_->equal_range(keyOf(*fileName));
+        index_->erase(std::ranges::find(first, last, *fileName, &Index::value_type::second));
     }
 }
 

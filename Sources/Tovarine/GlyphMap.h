@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace Tovarine {
 
@@ -35,16 +35,23 @@ public:
 
     /// Lists the glyph, unless it is listed, under the name that Filenames gives it. If an entry
     /// uses that name, in any letter case, a counter before the suffix sets it apart: "a_b_1.glif".
-    /// Only the first call looks at every entry.
     void addIfMissing(const Name& glyphName);
 
+    /// Whether another entry has exactly the file name of this glyph's.
+    bool sharesFile(const Name& glyphName);
+
 private:
+    /// Each file name in use, under a key that ignores case.
+    using Index = std::unordered_multimap<Name, std::string>;
+
+    const Index& index();
     void unindex(const Name& glyphName);
 
     Entries entries_;
 
-    /// Made when a file is first named, so that reading never pays for it, and then kept in step.
-    std::optional<std::unordered_multiset<Name>> fileNameKeys_;
+    /// Made when it is first asked for, so that reading never pays for it, and then kept in step,
+    /// so that no write walks the entries.
+    std::optional<Index> index_;
 
     /// One counter serves all clashes, so that no number is tried twice.
     std::size_t clashCount_ = 0;

@@ -97,7 +97,8 @@ public:
     /// Replaces the glyph's file, atomically, with its advance (if `glyph` is given) and the
     /// outline that `drawPointsFunc`, called once, draws into a GLIFPointPen. A contour left open
     /// is not written. A new glyph is added to contents(), with a file name that no other entry
-    /// has; call writeContents() when done.
+    /// has; call writeContents() when done. Write to a directory through one glyph set at a time:
+    /// each knows only its own contents().
     ///
     /// WARNING: nothing else is written, and numbers keep six significant digits. Reading a glyph
     /// and writing it back drops its code points, anchors, guidelines, note, image and lib.
@@ -105,7 +106,8 @@ public:
     /// Throws, leaving the file and contents() as they were: UFOError (advanceValueMissing) if both
     /// the width and the height of `glyph` are absent or zero; whatever `drawPointsFunc` throws;
     /// EncodingError for text that XML cannot hold; UFOError (glyphNameNotFound) if the glyph's
-    /// listed file name is not plain. After a FileError, a new entry stays in contents().
+    /// listed file name is not plain. Throws FileError if another entry lists the same file, or if
+    /// writing fails; a new entry then stays in contents().
     virtual void writeGlyph(const Name& glyphName, const std::optional<Glyph>& glyph,
                             const std::function<void(PointPen&)>& drawPointsFunc);
 

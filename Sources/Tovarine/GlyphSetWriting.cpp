@@ -37,7 +37,12 @@ void GlyphSet::writeGlyph(const Name& glyphName, const std::optional<Glyph>& gly
 
     const Bytes file = writeXml(root);
     contents().addIfMissing(glyphName);
-    writeFile(glifPath(glyphName), file);
+    const std::string path = glifPath(glyphName);
+    if (contents().sharesFile(glyphName)) {
+        throw FileError(FileError::Access::write, path, std::errc::file_exists,
+                        "Another glyph is stored in it");
+    }
+    writeFile(path, file);
 }
 
 } // namespace Tovarine

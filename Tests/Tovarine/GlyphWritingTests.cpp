@@ -139,6 +139,12 @@ TEST_F(GlyphWriting, ClashesFollowAClientsEditsToTheContents) {
     EXPECT_EQ(write("b"), "b_1.glif");
     EXPECT_EQ(write("listed"), "B.GLIF");
 
+    glyphSet.contents().set("listed", "FIRST.glif");
+    EXPECT_EQ(write("listed"), "FIRST.glif");
+    glyphSet.contents().set("listed", "first.glif");
+    EXPECT_FAILURE(write("listed"), failsOnFile("Another glyph"));
+    EXPECT_THAT(folder.read("first.glif"), HasSubstr("name=\"first\""));
+
     glyphSet.contents().set("listed", "c.glif");
     EXPECT_EQ(write("b."), "b.glif");
     EXPECT_NE(write("c"), "c.glif");
