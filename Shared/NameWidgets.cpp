@@ -1,21 +1,21 @@
 #include <Shared/NameWidgets.h>
 #include <Shared/PreviewLimits.h>
+#include <Tovarine/Support/Unicode.h>
 
 #include <QStylePainter>
 
 namespace Quillary {
 namespace {
 
-QString displayText(const Tovarine::Name& name) {
-    const std::string& spelling = name.spelling();
-    QString text = QString::fromStdString(spelling.substr(0, PreviewLimits::nameBytes));
+QString displayText(const Tovarine::Name& name, std::size_t maxBytes) {
+    QString text = QString::fromStdString(Tovarine::abbreviated(name.spelling(), maxBytes));
     for (QChar& character : text) {
         if (character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
             character == QChar::ParagraphSeparator) {
             character = u' ';
         }
     }
-    return spelling.size() > PreviewLimits::nameBytes ? text + u'\u2026' : text;
+    return text;
 }
 
 } // namespace
@@ -26,7 +26,7 @@ NameLabel::NameLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void NameLabel::setName(const Tovarine::Name& name) {
-    name_ = displayText(name);
+    name_ = displayText(name, PreviewLimits::fontNameBytes);
     elide();
 }
 
@@ -43,7 +43,7 @@ NamePicker::NamePicker(QWidget* parent) : QComboBox(parent) {
 }
 
 void NamePicker::addName(const Tovarine::Name& name) {
-    addItem(displayText(name));
+    addItem(displayText(name, PreviewLimits::layerNameBytes));
 }
 
 void NamePicker::paintEvent(QPaintEvent*) {

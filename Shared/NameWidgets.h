@@ -6,7 +6,7 @@
 #include <QLabel>
 
 // Widgets for names that come from a source. They show them as plain text on one line, elide those
-// that do not fit, and never ask for more room on their account.
+// that do not fit, and never widen the header on their account.
 
 namespace Quillary {
 

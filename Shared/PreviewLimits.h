@@ -28,10 +28,11 @@ inline constexpr double reach = 1e12;
 inline constexpr double fillingSteps = 2e8;
 inline constexpr std::chrono::seconds paintingTime{3};
 
-/// Items in the layer picker, each of which costs memory and is measured when the list opens.
-inline constexpr std::size_t layers = 4096;
+/// Items in the layer picker, and the bytes shown of each. All are measured when the list opens.
+inline constexpr std::size_t layers = 1024;
+inline constexpr std::size_t layerNameBytes = 80;
 
-/// Bytes of a font's or layer's name that are laid out as text. No header is wide enough for more.
-inline constexpr std::size_t nameBytes = 2048;
+/// Bytes of the font's name that are laid out as text. No header is wide enough for more.
+inline constexpr std::size_t fontNameBytes = 2048;
 
 } // namespace Quillary::PreviewLimits

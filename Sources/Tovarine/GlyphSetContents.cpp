@@ -13,7 +13,7 @@ GlyphSet::GlyphSet(std::filesystem::path dirURL, UFOFormatVersion ufoFormatVersi
 
 void GlyphSet::rebuildContents() {
     try {
-        contents_ = decodeFile<GlyphMap::Entries>(dirURL_ / Filename::contentsFilename);
+        contents() = decodeFile<GlyphMap::Entries>(dirURL_ / Filename::contentsFilename);
     } catch (const Error&) {
         // A layer that is yet to be written has no such file.
     }

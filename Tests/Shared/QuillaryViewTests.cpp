@@ -140,6 +140,7 @@ TEST_F(RootView, ANameIsOneElidedLineOfPlainText) {
     EXPECT_EQ(the<QLabel>().textFormat(), Qt::PlainText);
     EXPECT_THAT(the<QLabel>().text().toStdString(),
                 testing::AllOf(testing::StartsWith("<h1>big </h1>"), testing::EndsWith("\u2026")));
+    EXPECT_LT(the<QComboBox>().itemText(0).size(), 100);
     EXPECT_EQ(area().y(), header);
     resize({10, 10});
     EXPECT_EQ(window->size(), QSize(10, 10));

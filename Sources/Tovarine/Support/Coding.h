@@ -31,7 +31,7 @@ T decodeFile(const std::string& path) {
     try {
         return decode<T>(readPropertyList(readFile(path)));
     } catch (const DecodingError& error) {
-        throw error.within(path);
+        throw error.inFile(path);
     }
 }
 
@@ -51,7 +51,7 @@ T decodeEntry(const Name& key, const PropertyList& value) {
     try {
         return decode<T>(value);
     } catch (const DecodingError& error) {
-        throw error.within(key.spelling());
+        throw error.underKey(key.spelling());
     }
 }
 

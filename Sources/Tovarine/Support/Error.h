@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace Tovarine {
@@ -45,8 +46,9 @@ public:
 
     Kind kind() const { return kind_; }
 
-    /// The same failure, with the key or file in which it arose named ahead of its message.
-    DecodingError within(const std::string& place) const { return {kind_, place + ": " + what()}; }
+    /// The same failure, with the key or the file in which it arose named ahead of its message.
+    DecodingError underKey(std::string_view key) const;
+    DecodingError inFile(const std::string& path) const;
 
 private:
     Kind kind_;

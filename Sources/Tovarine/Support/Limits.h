@@ -14,6 +14,9 @@ inline constexpr std::size_t plainNameBytes = 4096;
 /// Property lists are read, compared and destroyed by recursion.
 inline constexpr int propertyListDepth = 256;
 
+/// A name quoted in an error message, which is copied again at each level that the error passes.
+inline constexpr std::size_t quotedBytes = 100;
+
 /// Only the event-driven parser honours what a document declares. It expands entities by recursion,
 /// and looks at every declared attribute for every tag. Once a document has grown to 8 MiB, it may
 /// be at most this many times its own size.

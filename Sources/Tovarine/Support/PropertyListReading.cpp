@@ -3,6 +3,7 @@
 #include <Tovarine/Support/Limits.h>
 #include <Tovarine/Support/Numbers.h>
 #include <Tovarine/Support/PropertyList.h>
+#include <Tovarine/Support/Unicode.h>
 #include <Tovarine/Support/XmlReading.h>
 
 #include <cmath>
@@ -91,7 +92,7 @@ Dictionary readDictionary(XmlNode element, int depth) {
         try {
             value = readValue(valueElement, depth + 1);
         } catch (const DecodingError& error) {
-            throw error.within(key.spelling());
+            throw error.underKey(key.spelling());
         }
         keyElement = nextElement(valueElement);
     }
@@ -127,7 +128,7 @@ PropertyList readValue(XmlNode element, int depth) {
     if (kind == "data") {
         return readScalar(element, parseBase64);
     }
-    corrupted(std::string("unexpected <") + element.name() + ">");
+    corrupted(std::string("unexpected <").append(abbreviated(kind, Limits::quotedBytes)) + ">");
 }
 
 } // namespace
@@ -135,8 +136,10 @@ PropertyList readValue(XmlNode element, int depth) {
 PropertyList readPropertyList(Bytes data) {
     try {
         const XmlDocument document(std::move(data), XmlDocument::Mode::text);
-        const XmlNode value = firstElement(document.root());
-        if (document.root().name() != std::string_view("plist") || !value || nextElement(value)) {
+        const XmlNode root = document.root();
+        const XmlNode value = firstElement(root);
+        if (root.name() != std::string_view("plist") || nextElement(root) || !value ||
+            nextElement(value)) {
             corrupted("not a <plist> that holds one value");
         }
         return readValue(value, 1);

@@ -124,6 +124,16 @@ std::vector<std::string_view> characters(std::string_view text) {
     return result;
 }
 
+std::string abbreviated(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    while (maxBytes > 0 && U8_IS_TRAIL(text[maxBytes])) {
+        --maxBytes;
+    }
+    return std::string(text.substr(0, maxBytes)) + "\u2026";
+}
+
 std::string upperCased(std::string_view text) {
     return collect([&](icu::ByteSink& sink, UErrorCode& status) {
         icu::CaseMap::utf8ToUpper("", 0, text, sink, nullptr, status);

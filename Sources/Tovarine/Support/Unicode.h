@@ -39,6 +39,9 @@ std::optional<std::string> composition(std::string_view text);
 /// The text cut into user-perceived characters (extended grapheme clusters).
 std::vector<std::string_view> characters(std::string_view text);
 
+/// The text if it fits into `maxBytes`; else the scalars that do, and an ellipsis.
+std::string abbreviated(std::string_view text, std::size_t maxBytes);
+
 /// The default full upper-case mapping.
 std::string upperCased(std::string_view text);
 

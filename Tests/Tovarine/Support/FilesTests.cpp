@@ -65,6 +65,9 @@ TEST(Files, AFailedWriteLeavesNoTemporaryFile) {
     folder.write("directory/file", "");
     EXPECT_FAILURE(writeFile(folder / "directory", {}), failsOnFile("directory: Is a directory"));
     EXPECT_FAILURE(writeFile(folder / "no/file", {}), failsOnFile("no/file: No such file"));
+    EXPECT_FAILURE(writeFile(folder / "directory", {}),
+                   testing::Throws<FileError>(
+                       testing::Property(&FileError::access, FileError::Access::write)));
     EXPECT_THAT(folder.list(), ElementsAre("directory"));
 }
 

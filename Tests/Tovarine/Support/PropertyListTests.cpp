@@ -75,11 +75,19 @@ TEST(PropertyList, RefusesWhatIsMalformed) {
                             "<dict><true/><true/></dict>"}) {
         EXPECT_FAILURE(readValue(xml), failsDecoding(dataCorrupted)) << xml;
     }
-    for (const char* file : {"", "bplist00", "<html><true/></html>"}) {
+    for (const char* file :
+         {"", "bplist00", "<html><true/></html>", "<plist><true/></plist><plist/>"}) {
         EXPECT_FAILURE(readPropertyList(bytesOf(file)), failsDecoding(dataCorrupted)) << file;
     }
     EXPECT_FAILURE(readValue("<dict><key>size</key><real>big</real></dict>"),
                    failsDecoding(dataCorrupted, "size"));
+}
+
+TEST(PropertyList, AnErrorQuotesOnlyTheStartOfALongName) {
+    const std::string name = Xml::repeat("\u4E00", 10'000);
+    const std::string start = Xml::repeat("\u4E00", 33) + "\u2026";
+    EXPECT_FAILURE(readValue(Xml::element("dict", Xml::entry(name, name, ""))),
+                   testing::ThrowsMessage<DecodingError>(start + ": unexpected <" + start + ">"));
 }
 
 TEST(PropertyList, ExpandsNoDeclaredEntity) {
