@@ -2,21 +2,28 @@
 #include <Tovarine/GlyphSet.h>
 
 namespace Tovarine {
+namespace {
+
+void loadIfReadable(GlyphMap& contents, const std::filesystem::path& dirURL) {
+    try {
+        contents = decodeFile<GlyphMap::Entries>(dirURL / Filename::contentsFilename);
+    } catch (const Error&) {
+        // A layer that is yet to be written has no such file.
+    }
+}
+
+} // namespace
 
 GlyphSet::GlyphSet(std::filesystem::path dirURL, UFOFormatVersion ufoFormatVersion)
     : dirURL_(std::move(dirURL)), ufoFormatVersion_(ufoFormatVersion) {
     if (!dirURL_.native().ends_with('/')) {
         throw UFOError(UFOError::notDirectoryPath);
     }
-    GlyphSet::rebuildContents();
+    loadIfReadable(contents_, dirURL_);
 }
 
 void GlyphSet::rebuildContents() {
-    try {
-        contents() = decodeFile<GlyphMap::Entries>(dirURL_ / Filename::contentsFilename);
-    } catch (const Error&) {
-        // A layer that is yet to be written has no such file.
-    }
+    loadIfReadable(contents(), dirURL_);
 }
 
 void GlyphSet::writeContents() const {
