@@ -18,6 +18,10 @@ namespace Tovarine {
 ///
 /// The map is read when the set is made. Glyphs are not cached: every read goes to the disk, and no
 /// file stays open. A glyph set is for one thread at a time.
+///
+/// A set refuses to write, with a FileError and without changing anything:
+/// - while a contents.plist that it could not load is still there, since the glyphs listed in it
+///   would be lost. Mend the file and call rebuildContents(), or remove the file.
 class GlyphSet {
 public:
     /// Reads contents.plist as GlyphSet::rebuildContents() does; as always in a constructor, an
@@ -39,10 +43,12 @@ public:
     virtual GlyphMap& contents() { return contents_; }
 
     /// Replaces contents() with what contents.plist holds. If the file is missing or unreadable, or
-    /// even one entry is not a text, contents() stays as it was and nothing is reported.
+    /// even one entry is not a text, contents() stays as it was and nothing is reported here;
+    /// unless the file is missing, the set then refuses to write.
     virtual void rebuildContents();
 
-    /// Replaces contents.plist atomically. Throws EncodingError or FileError.
+    /// Replaces contents.plist atomically. Throws EncodingError, or FileError if the set refuses
+    /// to write or writing fails.
     virtual void writeContents() const;
 
     /// The bytes of the glyph's file. Throws UFOError (glyphNameNotFound) unless contents() lists
@@ -106,8 +112,9 @@ public:
     /// Throws, leaving the file and contents() as they were: UFOError (advanceValueMissing) if both
     /// the width and the height of `glyph` are absent or zero; whatever `drawPointsFunc` throws;
     /// EncodingError for text that XML cannot hold; UFOError (glyphNameNotFound) if the glyph's
-    /// listed file name is not plain. Throws FileError if another entry lists the same file, or if
-    /// writing fails; a new entry then stays in contents().
+    /// listed file name is not plain; FileError if the set refuses to write, or if another entry
+    /// lists the same file. Throws FileError if writing fails; a new entry then stays in
+    /// contents().
     virtual void writeGlyph(const Name& glyphName, const std::optional<Glyph>& glyph,
                             const std::function<void(PointPen&)>& drawPointsFunc);
 
@@ -129,9 +136,15 @@ private:
     /// The path of the glyph's file, which lies directly in the directory.
     std::string glifPath(const Name& glyphName) const;
 
+    /// Throws FileError if the set refuses to write.
+    void requireWritable() const;
+
     std::filesystem::path dirURL_;
     UFOFormatVersion ufoFormatVersion_;
     GlyphMap contents_;
+
+    /// Why contents.plist could not be loaded. Forgotten once the set has loaded or written one.
+    mutable std::optional<std::string> loadFailure_;
 };
 
 } // namespace Tovarine

@@ -4,12 +4,18 @@
 namespace Tovarine {
 namespace {
 
-void loadIfReadable(GlyphMap& contents, const std::filesystem::path& dirURL) {
+/// Gives the failure's text if the file is there but cannot be loaded.
+std::optional<std::string> loadIfReadable(GlyphMap& contents, const std::filesystem::path& dirURL) {
+    const std::string path = dirURL / Filename::contentsFilename;
     try {
-        contents = decodeFile<GlyphMap::Entries>(dirURL / Filename::contentsFilename);
-    } catch (const Error&) {
+        contents = decodeFile<GlyphMap::Entries>(path);
+    } catch (const Error& error) {
         // A layer that is yet to be written has no such file.
+        if (!isVacant(path)) {
+            return error.what();
+        }
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -19,15 +25,17 @@ GlyphSet::GlyphSet(std::filesystem::path dirURL, UFOFormatVersion ufoFormatVersi
     if (!dirURL_.native().ends_with('/')) {
         throw UFOError(UFOError::notDirectoryPath);
     }
-    loadIfReadable(contents_, dirURL_);
+    loadFailure_ = loadIfReadable(contents_, dirURL_);
 }
 
 void GlyphSet::rebuildContents() {
-    loadIfReadable(contents(), dirURL_);
+    loadFailure_ = loadIfReadable(contents(), dirURL_);
 }
 
 void GlyphSet::writeContents() const {
+    requireWritable();
     encodeFile(dirURL_ / Filename::contentsFilename, contents().entries());
+    loadFailure_.reset();
 }
 
 Bytes GlyphSet::glif(const Name& glyphName) const {
@@ -44,6 +52,16 @@ std::string GlyphSet::glifPath(const Name& glyphName) const {
         throw UFOError(UFOError::glyphNameNotFound);
     }
     return dirURL_.native() + *fileName;
+}
+
+void GlyphSet::requireWritable() const {
+    if (loadFailure_) {
+        const std::string path = dirURL_ / Filename::contentsFilename;
+        if (!isVacant(path)) {
+            throw FileError(FileError::Access::write, path, std::errc::operation_not_permitted,
+                            "It could not be loaded (" + *loadFailure_ + ")");
+        }
+    }
 }
 
 } // namespace Tovarine

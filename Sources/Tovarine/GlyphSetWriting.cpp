@@ -36,6 +36,7 @@ void GlyphSet::writeGlyph(const Name& glyphName, const std::optional<Glyph>& gly
     drawPointsFunc(pen);
 
     const Bytes file = writeXml(root);
+    requireWritable();
     contents().addIfMissing(glyphName);
     const std::string path = glifPath(glyphName);
     if (contents().sharesFile(glyphName)) {

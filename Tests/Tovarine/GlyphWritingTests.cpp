@@ -12,6 +12,7 @@ using namespace std::literals;
 using enum SegmentType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -151,4 +152,51 @@ TEST_F(GlyphWriting, ClashesFollowAClientsEditsToTheContents) {
 
     glyphSet.contents() = GlyphMap(GlyphMap::Entries{{"other", "d.glif"}});
     EXPECT_NE(write("d"), "d.glif");
+}
+
+TEST_F(GlyphWriting, NothingIsWrittenBesideContentsThatCouldNotBeLoaded) {
+    const auto expectRefusal = [&](const std::string& cause) {
+        glyphSet = GlyphSet(folder / "", UFOFormatVersion::version3);
+        const auto refused = testing::AllOf(failsOnFile("contents.plist"), failsOnFile(cause));
+        EXPECT_FAILURE(write("a"), refused);
+        EXPECT_FAILURE(glyphSet.writeContents(), refused);
+        EXPECT_TRUE(glyphSet.contents().empty());
+        EXPECT_THAT(folder.list(), ElementsAre("contents.plist"));
+    };
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {Xml::plist("<dict>\n<<<<<<< ours\n</dict>"), "malformed XML"},
+        {"<plist><dict><key>a</ke", "malformed XML"},
+        {"bplist00", "malformed XML"},
+        {Xml::plist(Xml::element("dict", Xml::entry("b", "integer", "1"))), "b: expected a text"},
+    };
+    for (const auto& [file, cause] : cases) {
+        folder.write("contents.plist", file);
+        expectRefusal(cause);
+        EXPECT_EQ(folder.read("contents.plist"), file);
+    }
+    folder.remove("contents.plist");
+    fs::create_symlink("unmounted", folder / "contents.plist");
+    expectRefusal("No such file");
+}
+
+TEST_F(GlyphWriting, GoesOnOnceTheContentsAreReloadedOrRemoved) {
+    const auto spoil = [&] {
+        folder.write("contents.plist", "spoiled");
+        glyphSet.rebuildContents();
+        EXPECT_THROW(write("a"), FileError);
+    };
+    spoil();
+    folder.write("contents.plist",
+                 Xml::plist(Xml::element("dict", Xml::entry("other", "string", "a.glif"))));
+    EXPECT_THROW(glyphSet.writeContents(), FileError) << "the set has not seen the mended file";
+    glyphSet.rebuildContents();
+    EXPECT_EQ(write("a"), "a_1.glif");
+
+    spoil();
+    folder.remove("contents.plist");
+    for (const char* name : {"b", "c"}) {
+        write(name);
+        glyphSet.writeContents();
+    }
+    EXPECT_EQ(GlyphSet(folder / "", UFOFormatVersion::version3).contents().size(), 4);
 }

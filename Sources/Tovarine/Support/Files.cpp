@@ -159,6 +159,11 @@ bool itemExists(const std::string& path) {
     return statusOf(path).has_value();
 }
 
+bool isVacant(const std::string& path) {
+    Status status{};
+    return ::lstat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 bool directoryExists(const std::string& path) {
     const std::optional<Status> status = statusOf(path);
     return status && S_ISDIR(status->st_mode);

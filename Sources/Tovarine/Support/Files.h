@@ -29,6 +29,9 @@ std::chrono::system_clock::time_point modificationTime(const std::string& path);
 /// Whether anything is at `path`; links are followed.
 bool itemExists(const std::string& path);
 
+/// Whether it is certain that nothing is at `path`, not even a broken link.
+bool isVacant(const std::string& path);
+
 /// Whether a directory is at `path`; links are followed.
 bool directoryExists(const std::string& path);
 
