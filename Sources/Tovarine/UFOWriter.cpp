@@ -16,6 +16,10 @@ UFOWriter::UFOWriter(std::filesystem::path url, UFOFormatVersion formatVersion,
         throw UFOError(UFOError::cannotSaveToEarlierVersion);
     } else {
         layerContents_ = UFOReader(url_).layerContents();
+        // Once the meta info says format 3, the source cannot be opened without this file.
+        if (!itemExists(url_ / Filename::layerContentsFilename)) {
+            UFOWriter::writeLayerContents();
+        }
     }
     UFOWriter::writeMetaInfo();
 }

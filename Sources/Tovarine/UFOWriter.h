@@ -23,8 +23,12 @@ public:
     /// writes metainfo.plist as UFOWriter::writeMetaInfo() does.
     ///
     /// What is there already must be a source: this fails as UFOReader's constructor does, and with
-    /// UFOError (cannotSaveToEarlierVersion) if its format is later than `formatVersion`. A later
-    /// `formatVersion` converts nothing; a source that becomes format 3 needs writeLayerContents().
+    /// UFOError (cannotSaveToEarlierVersion) if its format is later than `formatVersion`.
+    ///
+    /// A source that is raised to format 3 gets its layercontents.plist first, unless it has one,
+    /// so it can be opened at every moment; a new one needs writeLayerContents(). Nothing is
+    /// converted: to raise a format 1 source, read its font info before opening the writer, and
+    /// write it afterwards.
     UFOWriter(std::filesystem::path url, UFOFormatVersion formatVersion, std::string fileCreator);
     virtual ~UFOWriter() = default;
 

@@ -67,7 +67,24 @@ TEST(UFOWriter, UpgradesASourceButNeverDowngradesIt) {
     const UFOWriter writer(source.path(), version3, "me");
     EXPECT_EQ(writer.layerContents(), (LayerContents{{"public.default", "glyphs"}}));
     EXPECT_EQ(UFOReader::readMetaInfo(source.path()).formatVersion, version3);
+    EXPECT_EQ(UFOReader(source.path()).layerContents(), writer.layerContents());
+
+    source.remove("layercontents.plist");
     EXPECT_FAILURE(UFOWriter(source.path(), version3, "me"), failsOnFile("layercontents.plist"));
+}
+
+TEST(UFOWriter, OnlyAnUpgradeWritesAMissingLayerListAndDoesSoFirst) {
+    const Source source(1);
+    EXPECT_THROW(UFOWriter(source.path(), version3, "bell\a"), EncodingError);
+    EXPECT_EQ(UFOReader(source.path()).metaInfo().formatVersion, version1);
+    EXPECT_TRUE(source.list().contains("layercontents.plist"));
+
+    source.setLayers({{"kept", "glyphs"}});
+    const UFOWriter upgrading(source.path(), version3, "me");
+    EXPECT_EQ(UFOReader(source.path()).getDefaultLayerName(), "kept");
+
+    const UFOWriter creating(source / "New.ufo", version3, "me");
+    EXPECT_THAT(source.list("New.ufo"), ElementsAre("metainfo.plist"));
 }
 
 TEST(UFOWriter, TouchesNothingThatIsNotASource) {
