@@ -22,6 +22,8 @@ namespace Tovarine {
 /// A set refuses to write, with a FileError and without changing anything:
 /// - while a contents.plist that it could not load is still there, since the glyphs listed in it
 ///   would be lost. Mend the file and call rebuildContents(), or remove the file.
+/// - if its directory is a link that leads out of the directory that holds it. Reading follows such
+///   a link; to write there, make a set on the resolved path.
 class GlyphSet {
 public:
     /// Reads contents.plist as GlyphSet::rebuildContents() does; as always in a constructor, an

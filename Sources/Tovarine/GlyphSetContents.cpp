@@ -55,6 +55,10 @@ std::string GlyphSet::glifPath(const Name& glyphName) const {
 }
 
 void GlyphSet::requireWritable() const {
+    if (isOutwardLink(dirURL_)) {
+        throw FileError(FileError::Access::write, dirURL_, std::errc::operation_not_permitted,
+                        "It is a link that leads out of the directory that holds it");
+    }
     if (loadFailure_) {
         const std::string path = dirURL_ / Filename::contentsFilename;
         if (!isVacant(path)) {

@@ -8,6 +8,7 @@
 using namespace Tovarine;
 using enum UFOFormatVersion;
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 
 TEST(UFOWriter, ASourceMadeFromNothingReadsBackEqual) {
     const auto info = decodeFile<FontInfo>(FIXTURES "fontinfo-current.plist");
@@ -120,4 +121,43 @@ TEST(UFOWriter, TextThatCannotBeWrittenLeavesTheEarlierFile) {
     EXPECT_THROW(writer.writeGroups({{"bell\a", {}}}), EncodingError);
     EXPECT_EQ(source.read("features.fea"), "plain");
     EXPECT_EQ(UFOReader(source.path()).readGroups(), (Groups{{"plain", {}}}));
+}
+
+TEST(UFOWriter, NoLayerIsWrittenThroughALinkThatLeadsOutOfTheSource) {
+    const Source outside;
+    outside.setGlyphs({{"a", "<note/>"}}, "Font.ufo2");
+    outside.setGlyphs({{"a", "<note/>"}}, ".");
+    const UFOWriter writer(outside / "Font.ufo", version2, "me");
+    fs::create_directory_symlink("../Font.ufo2", outside / "Font.ufo/hop");
+
+    for (const fs::path& target : {fs::path("../Font.ufo2"), {".."}, {"hop"}, outside.path()}) {
+        SCOPED_TRACE(target);
+        outside.remove("Font.ufo/glyphs");
+        fs::create_directory_symlink(target, outside / "Font.ufo/glyphs");
+        const std::string contents = outside.read("Font.ufo/glyphs/contents.plist");
+        for (GlyphSet layer : {writer.glyphSet(), UFOReader(writer.url()).glyphSet(),
+                               GlyphSet(outside / "Font.ufo/glyphs/.//", version2)}) {
+            const auto refused = failsOnFile("link that leads out");
+            EXPECT_FAILURE(layer.writeGlyph("a", {}, [](PointPen&) {}), refused);
+            EXPECT_FAILURE(layer.writeGlyph("new", {}, [](PointPen&) {}), refused);
+            EXPECT_FAILURE(layer.writeContents(), refused);
+            EXPECT_EQ(layer.contents().size(), 1);
+            EXPECT_EQ(textOf(layer.glif("a")), "<glyph><note/></glyph>");
+        }
+        EXPECT_EQ(outside.read("Font.ufo/glyphs/contents.plist"), contents);
+    }
+}
+
+TEST(UFOWriter, WritesThroughALinkToTheSourceAndOneWithinIt) {
+    const Source source;
+    fs::create_directory(source / "store");
+    fs::rename(source / "glyphs", source / "store/layer");
+    fs::create_directory_symlink(source / "store/layer", source / "glyphs");
+    const Folder elsewhere;
+    fs::create_directory_symlink(source.path(), elsewhere / "Link.ufo");
+
+    GlyphSet layer = UFOWriter(elsewhere / "Link.ufo", version3, "me").glyphSet();
+    layer.writeGlyph("a", {}, [](PointPen&) {});
+    layer.writeContents();
+    EXPECT_TRUE(GlyphSet(source / "store/layer/", version3).contents().contains("a"));
 }

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -167,6 +169,25 @@ bool isVacant(const std::string& path) {
 bool directoryExists(const std::string& path) {
     const std::optional<Status> status = statusOf(path);
     return status && S_ISDIR(status->st_mode);
+}
+
+bool isOutwardLink(std::string path) {
+    // With either ending, the system would follow the link instead of describing it.
+    while (path.ends_with('/') || path.ends_with("/.")) {
+        path.pop_back();
+    }
+    Status status{};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        return false;
+    }
+
+    namespace fs = std::filesystem;
+    try {
+        const fs::path holder = fs::canonical(fs::absolute(path).parent_path());
+        return std::ranges::mismatch(holder, fs::canonical(path)).in1 != holder.end();
+    } catch (const fs::filesystem_error&) {
+        return true;
+    }
 }
 
 bool isPlainName(std::string_view name) {

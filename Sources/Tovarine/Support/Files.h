@@ -35,6 +35,10 @@ bool isVacant(const std::string& path);
 /// Whether a directory is at `path`; links are followed.
 bool directoryExists(const std::string& path);
 
+/// Whether the item that `path` names, with or without a closing "/", is a link that leads out of
+/// the directory that holds it. A link whose end cannot be found counts as one.
+bool isOutwardLink(std::string path);
+
 /// Whether `name` can only mean an item directly inside a directory: it holds no "/" and no NUL,
 /// is not empty, "." or "..", and is no longer than Limits::plainNameBytes.
 bool isPlainName(std::string_view name);
