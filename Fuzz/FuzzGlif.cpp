@@ -4,6 +4,7 @@
 #include <Tovarine/GLIFPointPen.h>
 #include <Tovarine/QuartzPen.h>
 #include <Tovarine/ScanParsers.h>
+#include <Tovarine/Support/XmlEncoding.h>
 
 using namespace Tovarine;
 
@@ -40,11 +41,12 @@ void checkPath(const Bytes& input) {
 }
 
 void checkScans(const Bytes& input) {
+    const Bytes document = xmlInUtf8(input);
     XmlEventParser parser;
     UnicodesParser unicodes;
-    parser.parse(textOf(input), unicodes);
+    parser.parse(textOf(document), unicodes);
     ComponentsParser components;
-    parser.parse(textOf(input), components);
+    parser.parse(textOf(document), components);
 
     const InputLayer layer(input);
     const std::vector<Name> names{"a"};

@@ -1,5 +1,6 @@
 #include <Tovarine/GlyphSet.h>
 #include <Tovarine/ScanParsers.h>
+#include <Tovarine/Support/XmlEncoding.h>
 
 namespace Tovarine {
 namespace {
@@ -11,7 +12,7 @@ std::map<Name, List> scan(const GlyphSet& glyphSet,
     std::map<Name, List> result;
     XmlEventParser parser;
     const auto scanGlyph = [&](const Name& glyphName) {
-        const Bytes file = glyphSet.glif(glyphName);
+        const Bytes file = xmlInUtf8(glyphSet.glif(glyphName));
         Delegate delegate;
         // Parsing events through a whole file would cost more than the full read.
         parser.parse(throughLastStartTag(textOf(file), Delegate::element), delegate);

@@ -7,6 +7,8 @@
 #include <unicode/casemap.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -41,6 +43,24 @@ bool exceedsCombiningRun(std::string_view text, const icu::Normalizer2& normaliz
         run = normalizer.hasBoundaryBefore(scalar) ? 0 : run + 1;
     }
     return run > Limits::combiningRun;
+}
+
+/// Null if ICU knows no encoding of that name.
+icu::LocalUConverterPointer converterFor(const std::string& encoding) {
+    // Only a name from ICU's own table is opened: it would take any other for a file to load.
+    UErrorCode status = U_ZERO_ERROR;
+    const char* const name = ucnv_getAlias(encoding.c_str(), 0, &status);
+    return icu::LocalUConverterPointer(name ? ucnv_open(name, &status) : nullptr);
+}
+
+/// Puts a lone surrogate for invalid bytes, where ICU would put a character that passes for text.
+void keepInvalid(const void*, UConverterToUnicodeArgs* arguments, const char*, std::int32_t,
+                 UConverterCallbackReason reason, UErrorCode* status) {
+    if (reason <= UCNV_IRREGULAR) {
+        constexpr char16_t surrogate = 0xDC00;
+        *status = U_ZERO_ERROR;
+        ucnv_cbToUWriteUChars(arguments, &surrogate, 1, 0, status);
+    }
 }
 
 } // namespace
@@ -81,6 +101,28 @@ void appendScalar(std::string& text, char32_t scalar) {
     std::size_t length = 0;
     U8_APPEND_UNSAFE(units, length, scalar);
     text.append(units.data(), units.data() + length);
+}
+
+std::optional<std::string> convertedToUtf8(std::string_view text, std::string_view encoding) {
+    const std::string name(encoding);
+    if (name.empty() || ucnv_compareNames(name.c_str(), "UTF-8") == 0) {
+        return std::nullopt;
+    }
+    const icu::LocalUConverterPointer owner = converterFor(name);
+    UConverter* const converter = owner.getAlias();
+    if (!converter || ucnv_getType(converter) == UCNV_US_ASCII) {
+        return std::nullopt;
+    }
+
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter, keepInvalid, nullptr, nullptr, nullptr, &status);
+    const icu::UnicodeString units(text.data(), icu::StringPiece(text).size(), converter, status);
+    check(status);
+    std::string converted;
+    for (std::int32_t index = 0; index < units.length(); index = units.moveIndex32(index, 1)) {
+        appendScalar(converted, static_cast<char32_t>(units.char32At(index)));
+    }
+    return converted;
 }
 
 std::optional<std::string> composition(std::string_view text) {

@@ -29,8 +29,12 @@ struct Scalar {
 /// Removes the first scalar from `text`, which must not be empty.
 Scalar takeScalar(std::string_view& text);
 
-/// Appends a Unicode scalar value.
+/// Appends a Unicode scalar value. A surrogate gives bytes that are not valid UTF-8.
 void appendScalar(std::string& text, char32_t scalar);
+
+/// The UTF-8 form of text in the named encoding; what is not valid there is not valid here either.
+/// Absent if the name is unknown, or is one of UTF-8 or ASCII, which need no conversion.
+std::optional<std::string> convertedToUtf8(std::string_view text, std::string_view encoding);
 
 /// The canonical composition (NFC) of the text. Absent if that is the text itself, or if the text
 /// exceeds Limits::combiningRun.

@@ -82,7 +82,7 @@ void XmlEventParser::parse(std::string_view document, XmlEventDelegate& delegate
     state_->declarations = 0;
 
     XML_ParserStruct* const expat = state_->expat.get();
-    XML_ParserReset(expat, nullptr);
+    XML_ParserReset(expat, "UTF-8");
     XML_SetHashSalt(expat, state_->hashSalt);
     XML_SetBillionLaughsAttackProtectionMaximumAmplification(expat, Limits::xmlAmplification);
     XML_SetUserData(expat, state_.get());
@@ -100,8 +100,7 @@ void XmlEventParser::parse(std::string_view document, XmlEventDelegate& delegate
 
 std::string_view throughLastStartTag(std::string_view document, std::string_view elementName) {
     constexpr auto none = std::string_view::npos;
-    // UTF-16 has a zero in its first character, after any byte order mark. An entity can hold a
-    // tag.
+    // Expat takes an early zero for UTF-16, whatever it is told. An entity can hold a tag.
     if (document.empty() || document.substr(0, 4).find('\0') != none ||
         search(document, "<!ENTITY") != none) {
         return document;

@@ -32,6 +32,7 @@ public:
 
     /// Reports the start tags up to the document's end or its first error, which is not reported.
     /// Entities that expand too far, and more than Limits::xmlDeclarations, are such errors.
+    /// The document must be in UTF-8, whatever it declares: see xmlInUtf8().
     void parse(std::string_view document, XmlEventDelegate& delegate);
 
 private:

@@ -1,6 +1,7 @@
 #include <Tovarine/Support/Error.h>
 #include <Tovarine/Support/Numbers.h>
 #include <Tovarine/Support/Unicode.h>
+#include <Tovarine/Support/XmlEncoding.h>
 #include <Tovarine/Support/XmlReading.h>
 
 #include <array>
@@ -67,9 +68,10 @@ struct BytesWriter : pugi::xml_writer {
 
 } // namespace
 
-XmlDocument::XmlDocument(Bytes data, Mode mode) : data_(std::move(data)) {
+XmlDocument::XmlDocument(Bytes data, Mode mode) : data_(xmlInUtf8(std::move(data))) {
     const pugi::xml_parse_result result = document_.load_buffer_inplace(
-        data_.data(), data_.size(), mode == Mode::markup ? markupOptions : textOptions);
+        data_.data(), data_.size(), mode == Mode::markup ? markupOptions : textOptions,
+        pugi::encoding_utf8);
     if (!result) {
         throw XmlError("malformed XML at byte " + std::to_string(result.offset) + ": " +
                        result.description());

@@ -25,7 +25,7 @@ public:
         text,
     };
 
-    /// Parses `data` in place. Throws XmlError.
+    /// Parses `data`, in any encoding that xmlInUtf8() knows, in place. Throws XmlError.
     XmlDocument(Bytes data, Mode mode);
 
     XmlNode root() const { return document_.document_element(); }
