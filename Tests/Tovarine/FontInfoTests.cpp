@@ -50,6 +50,13 @@ TEST(FontInfo, TheFirstMistypedFieldFailsTheWhole) {
     EXPECT_FAILURE(decode<FontInfo>(Array{}), failsDecoding(typeMismatch));
 }
 
+TEST(FontInfo, AVastIntegerFailsOnlyAFieldThatCannotHoldIt) {
+    const auto vast = [](const char* key) { return entry(key, "integer", "9223372036854775808"); };
+    EXPECT_EQ(readInfo(3, vast("unread") + vast("ascender")).ascender, 0x1p63);
+    EXPECT_FAILURE(readInfo(3, vast("year")),
+                   failsDecoding(DecodingError::Kind::dataCorrupted, "year"));
+}
+
 TEST(FontInfo, EveryFormat1FieldConvertsToItsPlace) {
     const auto format1 = decode<FontInfoV1>(fixture("fontinfo-format1.plist"));
     EXPECT_EQ(encode(FontInfo(format1)), fixture("fontinfo-format1-converted.plist"));

@@ -33,6 +33,9 @@ Name Coding<Name>::decode(const PropertyList& list) {
 }
 
 std::int64_t Coding<std::int64_t>::decode(const PropertyList& list) {
+    if (list.as<std::uint64_t>()) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, "the integer is too large");
+    }
     const auto* const real = list.as<double>();
     if (!real) {
         return expect<std::int64_t>(list, "an integer");
@@ -44,7 +47,8 @@ std::int64_t Coding<std::int64_t>::decode(const PropertyList& list) {
 }
 
 double Coding<double>::decode(const PropertyList& list) {
-    return list.as<std::int64_t>() ? *list.number() : expect<double>(list, "a number");
+    const std::optional<double> number = list.number();
+    return number ? *number : expect<double>(list, "a number");
 }
 
 bool Coding<bool>::decode(const PropertyList& list) {

@@ -15,6 +15,16 @@ std::string format(double value, Format... format) {
     return {text.data(), std::to_chars(text.begin(), text.end(), value, format...).ptr};
 }
 
+template <typename Integer>
+std::optional<Integer> parseWhole(std::string_view text, int base) {
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Integer value = 0;
+    const auto [stop, failure] = std::from_chars(text.begin(), text.end(), value, base);
+    return failure == std::errc() && stop == text.end() ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> parseReal(const char* text) {
@@ -36,12 +46,11 @@ std::optional<double> parseReal(const char* text) {
 }
 
 std::optional<std::int64_t> parseInteger(std::string_view text, int base) {
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
-    std::int64_t value = 0;
-    const auto [stop, failure] = std::from_chars(text.begin(), text.end(), value, base);
-    return failure == std::errc() && stop == text.end() ? std::optional(value) : std::nullopt;
+    return parseWhole<std::int64_t>(text, base);
+}
+
+std::optional<std::uint64_t> parseUnsigned(std::string_view text, int base) {
+    return parseWhole<std::uint64_t>(text, base);
 }
 
 std::string formatExact(double value) {

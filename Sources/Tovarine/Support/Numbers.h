@@ -38,6 +38,7 @@ inline double parseRealOr(const char* text, double fallback) {
 /// Digits of the given base after an optional sign, and nothing else.
 /// Absent for any other text, and for a value that does not fit.
 std::optional<std::int64_t> parseInteger(std::string_view text, int base = 10);
+std::optional<std::uint64_t> parseUnsigned(std::string_view text, int base = 10);
 
 /// The shortest text from which parseReal() gives the same value back.
 std::string formatExact(double value);

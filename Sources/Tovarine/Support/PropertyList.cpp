@@ -1,11 +1,22 @@
 #include <Tovarine/Support/PropertyList.h>
 
 #include <cmath>
+#include <utility>
 
 namespace Tovarine {
 
+PropertyList::Value PropertyList::valueOf(std::uint64_t integer) {
+    if (std::in_range<std::int64_t>(integer)) {
+        return static_cast<std::int64_t>(integer);
+    }
+    return integer;
+}
+
 std::optional<double> PropertyList::number() const {
     if (const auto* const integer = as<std::int64_t>()) {
+        return static_cast<double>(*integer);
+    }
+    if (const auto* const integer = as<std::uint64_t>()) {
         return static_cast<double>(*integer);
     }
     const auto* const real = as<double>();

@@ -22,13 +22,17 @@ using Dictionary = std::map<Name, PropertyList>;
 /// dictionary. A value of any of those kinds converts to it.
 class PropertyList {
 public:
-    using Value =
-        std::variant<std::string, std::int64_t, double, bool, Date, Bytes, Array, Dictionary>;
+    /// An integer is held as std::uint64_t only if it is too large for std::int64_t.
+    using Value = std::variant<std::string, std::int64_t, std::uint64_t, double, bool, Date, Bytes,
+                               Array, Dictionary>;
 
     PropertyList() = default;
     PropertyList(std::string text) : value_(std::move(text)) {}
     PropertyList(const char* text) : value_(std::string(text)) {}
     PropertyList(std::signed_integral auto integer) : value_(std::int64_t{integer}) {}
+    template <std::unsigned_integral Integer>
+        requires(!std::same_as<Integer, bool>)
+    PropertyList(Integer integer) : value_(valueOf(integer)) {}
     PropertyList(double real) : value_(real) {}
     PropertyList(std::same_as<bool> auto boolean) : value_(boolean) {}
     PropertyList(Date date) : value_(date) {}
@@ -56,13 +60,15 @@ public:
     bool operator==(const PropertyList& other) const;
 
 private:
+    static Value valueOf(std::uint64_t integer);
+
     Value value_;
 };
 
 /// Reads a property list in XML form; the binary form is not supported. Of two equal keys the later
 /// one's value holds.
 /// Throws DecodingError (dataCorrupted) for anything else, also for a malformed or overflowing
-/// number and for nesting beyond Limits::propertyListDepth.
+/// number (integers run from -2^63 to 2^64 - 1) and for nesting beyond Limits::propertyListDepth.
 PropertyList readPropertyList(Bytes data);
 
 /// The XML form of a property list, with keys in sorted order. It reads back equal.

@@ -41,14 +41,21 @@ XmlNode nextElement(XmlNode element) {
     return elementFrom(element.next_sibling());
 }
 
-std::optional<std::int64_t> parseStoredInteger(const std::string& text) {
+std::optional<PropertyList> parseAnyInteger(std::string_view text, int base) {
+    if (const std::optional<std::int64_t> integer = parseInteger(text, base)) {
+        return integer;
+    }
+    return parseUnsigned(text, base);
+}
+
+std::optional<PropertyList> parseStoredInteger(const std::string& text) {
     const std::size_t prefix = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
     const std::string_view number = std::string_view(text).substr(prefix);
     const bool hexadecimal = number.starts_with("0x") || number.starts_with("0X");
     if (hexadecimal && number.find_first_of("+-") == std::string_view::npos) {
-        return parseInteger(std::string(text).erase(prefix, 2), 16);
+        return parseAnyInteger(std::string(text).erase(prefix, 2), 16);
     }
-    return parseInteger(text);
+    return parseAnyInteger(text, 10);
 }
 
 std::optional<double> parseStoredReal(const std::string& text) {

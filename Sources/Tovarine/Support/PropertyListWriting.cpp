@@ -22,7 +22,7 @@ struct ElementMaker {
     XmlElement operator()(bool boolean) const { return {.name = boolean ? "true" : "false"}; }
     XmlElement operator()(double real) const { return {.name = "real", .text = formatExact(real)}; }
 
-    XmlElement operator()(std::int64_t integer) const {
+    XmlElement operator()(std::integral auto integer) const {
         return {.name = "integer", .text = std::to_string(integer)};
     }
 

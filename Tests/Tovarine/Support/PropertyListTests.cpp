@@ -46,6 +46,19 @@ TEST(PropertyList, ReadsEveryKind) {
     }
 }
 
+TEST(PropertyList, KeepsUnsigned64BitIntegersExactly) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"9223372036854775808", "9223372036854775808"},
+        {"+18446744073709551615", "18446744073709551615"},
+        {"0xFFFFFFFFFFFFFFFE", "18446744073709551614"},
+    };
+    for (const auto& [stored, written] : cases) {
+        const Bytes file = writePropertyList(readValue(Xml::element("integer", stored)));
+        EXPECT_THAT(textOf(file), testing::HasSubstr(Xml::element("integer", written)));
+    }
+    EXPECT_EQ(readValue("<integer>9223372036854775807</integer>"), std::uint64_t{INT64_MAX});
+}
+
 TEST(PropertyList, RefusesWhatIsMalformed) {
     for (const char* xml : {"",
                             "<true/><true/>",
@@ -55,7 +68,9 @@ TEST(PropertyList, RefusesWhatIsMalformed) {
                             "<integer/>",
                             "<integer>abc</integer>",
                             "<integer>1.5</integer>",
-                            "<integer>9223372036854775808</integer>",
+                            "<integer>18446744073709551616</integer>",
+                            "<integer>0x10000000000000000</integer>",
+                            "<integer>-9223372036854775809</integer>",
                             "<integer>0x-1</integer>",
                             "<real>1,5</real>",
                             "<real>1e999</real>",
