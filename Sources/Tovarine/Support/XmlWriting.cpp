@@ -56,14 +56,14 @@ void appendElement(std::string& out, const XmlElement& element, std::size_t inde
         appendEscaped(out, attribute.value, Place::attribute);
         out += '"';
     }
-    if (element.children.empty() && element.text.empty()) {
+    if (element.children.empty() && !element.text) {
         out += "/>\n";
         return;
     }
 
     out += '>';
     if (element.children.empty()) {
-        appendEscaped(out, element.text, Place::text);
+        appendEscaped(out, *element.text, Place::text);
     } else {
         out += '\n';
         for (const XmlElement& child : element.children) {

@@ -2,6 +2,7 @@
 
 #include <Tovarine/Support/Bytes.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,11 @@ struct XmlElement {
     std::string name;
     std::vector<XmlAttribute> attributes = {};
     std::vector<XmlElement> children = {};
-    std::string text = {};
+    std::optional<std::string> text = {};
 };
 
-/// A whole document in UTF-8, pretty-printed, with empty elements as one tag. All values and text,
+/// A whole document in UTF-8, pretty-printed, in which an element with neither children nor text is
+/// one tag; an empty text gets both, since some programs refuse "<string/>". All values and text,
 /// blanks and line breaks included, read back unchanged.
 /// Throws EncodingError for text that XML cannot hold: invalid UTF-8, U+FFFE, U+FFFF, and control
 /// characters other than tab, line feed and carriage return.

@@ -144,6 +144,11 @@ TEST(PropertyList, WritesKeysSortedAndAsSpelled) {
                                                              "</plist>\n"));
 }
 
+TEST(PropertyList, WritesAnEmptyTextWithBothTags) {
+    const Bytes file = writePropertyList(Dictionary{{"", ""}});
+    EXPECT_THAT(textOf(file), testing::HasSubstr("<key></key>\n    <string></string>\n"));
+}
+
 TEST(PropertyList, RefusesToWriteWhatXmlCannotHold) {
     for (const std::string& text : {"\0"s, "\x1B"s, "\xC3"s, "\xED\xA0\x80"s, "\uFFFF"s}) {
         EXPECT_THROW(writePropertyList(text), EncodingError);
