@@ -43,7 +43,9 @@ void PreviewHeader::showFont() {
     fontObserver_.track([this] {
         const bool hasPicker = ufo_.version.get() == Tovarine::UFOFormatVersion::version3;
         nameLabel_.setName(ufo_.name.get());
-        nameLabel_.setAlignment(Qt::AlignVCenter | (hasPicker ? Qt::AlignLeft : Qt::AlignHCenter));
+        // Unless it is absolute, "left" means right for a name that reads from right to left.
+        nameLabel_.setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                                (hasPicker ? Qt::AlignLeft : Qt::AlignHCenter));
         layerPicker_.setVisible(hasPicker);
         layerPicker_.clear();
         for (const UFO::Layer& layer : pickableLayers(ufo_)) {

@@ -129,6 +129,15 @@ TEST_F(RootView, OnlyFormat3HasAPickerBesideTheName) {
     EXPECT_NEAR(inkBounds(window->grab().toImage()).center().x(), 300, 5);
 }
 
+TEST_F(RootView, ARightToLeftNameStartsAtTheLeftInsetToo) {
+    for (const char* name : {"\u05D0\u05D1\u05D2", "\u0642\u0644\u0645"}) {
+        source.setInfo(entry("familyName", "string", name) + entry("styleName", "string", "Bold"));
+        open({600, 400});
+        const QRect ink = inkBounds(window->grab().toImage(), the<QLabel>().geometry());
+        EXPECT_NEAR(ink.left(), 14, 5) << name;
+    }
+}
+
 TEST_F(RootView, ANameIsOneElidedLineOfPlainText) {
     const std::string name = Xml::repeat("&lt;h1>big\n&lt;/h1>", 500);
     open({600, 400});
