@@ -57,7 +57,8 @@ public:
     /// the glyph with a plain file name, and FileError if the file cannot be read.
     virtual Bytes glif(const Name& glyphName) const;
 
-    /// When the glyph's file was last modified. Fails as glif() does.
+    /// When the glyph's file was last modified, clamped to the range of the clock, which ends in
+    /// 2262. Fails as glif() does.
     virtual std::chrono::system_clock::time_point glifModificationTime(const Name& glyphName) const;
 
     /// Always empty, whatever contents() holds.

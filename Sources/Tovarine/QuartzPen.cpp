@@ -108,16 +108,17 @@ bool QuartzPen::isResolving(const Name& glyphName) const {
 void QuartzPen::beginPath(OptionalText) {}
 
 void QuartzPen::endPath() {
-    if (points_.empty()) {
+    std::vector<Point>& contour = points();
+    if (contour.empty()) {
         return;
     }
     try {
-        addContour(path_, points_);
+        addContour(path_, contour);
     } catch (...) {
-        points_.clear();
+        contour.clear();
         throw;
     }
-    points_.clear();
+    contour.clear();
 }
 
 void QuartzPen::addPoint(Position pt, SegmentType segmentType, bool smooth, OptionalText name,
@@ -125,7 +126,7 @@ void QuartzPen::addPoint(Position pt, SegmentType segmentType, bool smooth, Opti
     if (parent_ && ++root_->spentPoints_ > Limits::componentPoints) {
         throw ComponentLimitError("a glyph's components bring in too many points");
     }
-    Point& point = points_.emplace_back(pt, segmentType, smooth);
+    Point& point = points().emplace_back(pt, segmentType, smooth);
     point.name = name;
     point.identifier = identifier;
 }

@@ -23,8 +23,8 @@ public:
     const Path& path() const { return path_; }
 
     /// The points given since the last endPath().
-    const std::vector<Point>& points() const { return points_; }
-    std::vector<Point>& points() { return points_; }
+    virtual const std::vector<Point>& points() const { return points_; }
+    virtual std::vector<Point>& points() { return points_; }
 
     const GlyphSet& glyphSet() const { return glyphSet_; }
 

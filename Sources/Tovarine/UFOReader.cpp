@@ -6,6 +6,18 @@
 #include <algorithm>
 
 namespace Tovarine {
+namespace {
+
+/// Joined to an empty path, the name alone would mean a file in the current directory.
+std::filesystem::path fileIn(const std::filesystem::path& url, std::string_view name) {
+    if (url.empty()) {
+        throw FileError(FileError::Access::read, std::string(name),
+                        std::errc::no_such_file_or_directory, "The source's path is empty");
+    }
+    return url / name;
+}
+
+} // namespace
 
 UFOReader::UFOReader(std::filesystem::path url)
     : url_(std::move(url)), metaInfo_(readMetaInfo(url_)),
@@ -14,11 +26,11 @@ UFOReader::UFOReader(std::filesystem::path url)
                          : impliedLayerContents(url_)) {}
 
 MetaInfo UFOReader::readMetaInfo(const std::filesystem::path& url) {
-    return decodeFile<MetaInfo>(url / Filename::metaInfoFilename);
+    return decodeFile<MetaInfo>(fileIn(url, Filename::metaInfoFilename));
 }
 
 LayerContents UFOReader::readLayerContents(const std::filesystem::path& url) {
-    return decodeFile<LayerContents>(url / Filename::layerContentsFilename);
+    return decodeFile<LayerContents>(fileIn(url, Filename::layerContentsFilename));
 }
 
 Groups UFOReader::readGroups() const {

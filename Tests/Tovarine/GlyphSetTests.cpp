@@ -63,6 +63,20 @@ TEST(GlyphSet, FetchesAFileAndItsTimeByAnySpellingOfTheName) {
     EXPECT_EQ(glyphSet.glifModificationTime("e\u0301").time_since_epoch(), 1000s + 5ms);
 }
 
+TEST(GlyphSet, ATimeBeyondTheClocksRangeIsClamped) {
+    const Source source;
+    source.setGlyphs({{"a", ""}});
+    const std::string file = source / "glyphs/a.glif";
+    const timespec late{10'000'000'000, 0}; // In the year 2286.
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), std::array{late, late}.data(), 0), 0);
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    if (status.st_mtim.tv_sec != late.tv_sec) {
+        GTEST_SKIP() << "this file system cannot hold the date";
+    }
+    EXPECT_EQ(open(source).glifModificationTime("a"), std::chrono::system_clock::time_point::max());
+}
+
 TEST(GlyphSet, FetchesOnlyListedPlainNames) {
     const Source source;
     GlyphSet glyphSet = open(source);

@@ -34,6 +34,17 @@ TEST(UFOReader, FailsOnBadMetaInfo) {
     EXPECT_FAILURE(UFOReader(source / "nothing"), failsOnFile("metainfo.plist"));
 }
 
+TEST(UFOReader, AnEmptyPathIsNotTheCurrentDirectory) {
+    const Source source(2);
+    source.setLayers({});
+    const std::filesystem::path usual = std::filesystem::current_path();
+    std::filesystem::current_path(source.path());
+    EXPECT_NO_THROW(UFOReader("."));
+    EXPECT_FAILURE(UFOReader(""), failsOnFile("metainfo.plist"));
+    EXPECT_FAILURE(UFOReader::readLayerContents(""), failsOnFile("layercontents.plist"));
+    std::filesystem::current_path(usual);
+}
+
 TEST(UFOReader, ReadsTheLayerListOfFormat3) {
     const Source source;
     source.setLayers({{"back", "glyphs.back", "extra"}, {"front", "glyphs"}, {"again", "glyphs"}});

@@ -153,8 +153,15 @@ std::chrono::system_clock::time_point modificationTime(const std::string& path) 
     if (!status) {
         failWithErrno(Access::read, path);
     }
-    return system_clock::from_time_t(status->st_mtim.tv_sec) +
-           duration_cast<system_clock::duration>(nanoseconds(status->st_mtim.tv_nsec));
+    using Time = system_clock::time_point;
+    const sys_seconds second{seconds(status->st_mtim.tv_sec)};
+    if (second >= time_point_cast<seconds>(Time::max())) {
+        return Time::max();
+    }
+    if (second < time_point_cast<seconds>(Time::min())) {
+        return Time::min();
+    }
+    return second + duration_cast<system_clock::duration>(nanoseconds(status->st_mtim.tv_nsec));
 }
 
 bool itemExists(const std::string& path) {

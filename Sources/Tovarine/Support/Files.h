@@ -23,7 +23,8 @@ void writeFile(const std::string& path, const Bytes& content);
 /// Creates one directory; its parent must exist. Throws FileError.
 void createDirectory(const std::string& path);
 
-/// When the item was last modified; links are followed. Throws FileError.
+/// When the item was last modified, clamped to the range of the clock; links are followed.
+/// Throws FileError.
 std::chrono::system_clock::time_point modificationTime(const std::string& path);
 
 /// Whether anything is at `path`; links are followed.
