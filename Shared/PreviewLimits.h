@@ -15,8 +15,8 @@ inline constexpr std::size_t glyphs = 262'144;
 inline constexpr std::size_t glyphBytes = std::size_t{8} << 20;
 
 /// Points kept, and processor time spent reading, for one preview. Past either, the remaining
-/// glyphs are blank. 65,000 glyphs of 40 points need a sixth of the points.
-inline constexpr std::size_t points = std::size_t{16} << 20;
+/// glyphs are blank. The points are those of 65,535 glyphs of about 1,000 each, and take 1 GiB.
+inline constexpr std::size_t points = std::size_t{64} << 20;
 inline constexpr std::chrono::seconds readingTime{10};
 
 /// An outline that reaches farther than this many points from the view is not drawn: cutting it to

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 // Every source here goes through the real program at all three size classes. Each starts as a sound
@@ -23,6 +24,7 @@ struct Hostile {
     std::string name;
     Shows shows;
     std::function<void(const Source&)> spoil;
+    long peakMiB = 1024;
 };
 
 using Table = std::vector<Hostile>;
@@ -221,12 +223,14 @@ Table bulk() {
              names.front() = "A";
              showInEveryClass(source, names);
          }},
+        // This one uses up PreviewLimits::points, which alone take 1,024 MiB.
         {"OneHeavyGlyphListedOften", Shows::anything,
          [](const Source& source) {
              source.setGlyphs(
                  {{"A", advance("1") + outline(element("contour", repeat("<p/>", 1'000'000)))}});
              showInEveryClass(source, std::vector<std::string>(100'000, "A"));
-         }},
+         },
+         1024 + 512},
         {"DoublingListedOften", Shows::anything,
          [](const Source& source) {
              setTower(source, 40, 2);
@@ -275,9 +279,12 @@ TEST_P(HostileSource, IsPreviewedAtEverySize) {
     }
 
 #ifndef SANITIZED
+    // The peak is that of all this process's runs, those of earlier sources included.
+    static long ceiling = 0;
+    ceiling = std::max(ceiling, GetParam().peakMiB);
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
-    EXPECT_LT(usage.ru_maxrss / 1024, 1024) << "MiB at the peak";
+    EXPECT_LT(usage.ru_maxrss / 1024, ceiling) << "MiB at the peak";
 #endif
 }
 

@@ -118,3 +118,14 @@ TEST(GlyphLines, AGlyphThatReadsTooMuchIsCutShortAndTheNextIsNot) {
     EXPECT_EQ(line.at(0).path->points().size(), 6);
     EXPECT_EQ(line.at(1).path->points().size(), 3);
 }
+
+TEST(GlyphLines, AFontOfManyIntricateGlyphsIsOutlinedToItsEnd) {
+#ifdef SANITIZED
+    GTEST_SKIP() << "the sanitizers could use up the reading time";
+#endif
+    const Source source;
+    source.setGlyphs({{"a", Xml::outline(Xml::element("contour", Xml::repeat("<point/>", 300)))}});
+    source.setLib(list("large", std::vector<std::string>(30'000, "a")));
+    const UFO::GlyphLine line = UFO(source.path()).glyphs(large, {}).at(0);
+    EXPECT_EQ(line.at(29'999).path->points().size(), 601);
+}
