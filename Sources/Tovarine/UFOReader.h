@@ -62,6 +62,7 @@ public:
 
     /// Opens the last layer of that name; with no name, or an unknown one, the directory "glyphs".
     /// Throws UFOError (notDirectoryPath) unless that is a directory with a plain name.
+    /// The set is returned by value, so an override cannot hand out a subclass.
     virtual GlyphSet glyphSet(const std::optional<Name>& layerName = std::nullopt) const;
 
     /// The glyphs in "glyphs" that carry each code point.

@@ -16,7 +16,8 @@ namespace Tovarine {
 ///
 /// Each operation replaces one file atomically, so a write that fails or is killed leaves the
 /// earlier file whole. It throws FileError if the file cannot be written, and EncodingError for
-/// text that XML cannot hold. Files that are not written stay as they are.
+/// text that XML cannot hold. Files that are not written stay as they are. A killed write can leave
+/// a ".tovarine-*" file behind, and writes are not flushed against a power cut.
 class UFOWriter {
 public:
     /// Creates the directory at `url`, but not its parents, unless something is there already; then
@@ -62,6 +63,7 @@ public:
     virtual void writeLayerContents() const;
 
     /// A new glyph set for the directory "glyphs", which is created if nothing has that name.
+    /// It is returned by value, so an override cannot hand out a subclass.
     virtual GlyphSet glyphSet() const;
 
 private:
